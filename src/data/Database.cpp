@@ -267,10 +267,17 @@ struct Database::Impl {
     }
 
     DatabaseError connectFailure(const QSqlError& error) const {
-        return DatabaseError(DatabaseError::Kind::Connection,
-                             scrub(QStringLiteral("Quillhour could not connect to the database "
-                                                  "server at %1: %2")
-                                       .arg(shownLocation(), serverMessage(error))));
+        QString text =
+            QStringLiteral("Quillhour could not connect to the database server at %1: %2")
+                .arg(shownLocation(), serverMessage(error));
+        if (error.nativeErrorCode() == QLatin1String("28P01") ||
+            text.contains(QLatin1String("password authentication failed")) ||
+            text.contains(QLatin1String("no password supplied"))) {
+            text += QStringLiteral(" The server does not accept this user name and password: "
+                                   "give the right ones in the address "
+                                   "(postgresql://user:password@host:port/dbname).");
+        }
+        return DatabaseError(DatabaseError::Kind::Connection, scrub(text));
     }
 
     // Whether a failed statement failed because the connection is gone. The driver does not
