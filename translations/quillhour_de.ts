@@ -2,68 +2,1612 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AwayRule</name>
+    <message>
+        <source>You were away from %1 to %2 (%3 minutes) while these tasks ran:</source>
+        <translation>Sie waren von %1 bis %2 (%3 Minuten) abwesend, während diese Aufgaben liefen:</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditor</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Properties for %1</source>
+        <translation>Eigenschaften von %1</translation>
+    </message>
+    <message>
+        <source>Change category setting below and click save to update</source>
+        <translation>Ändern Sie unten die Einstellungen der Kategorie und klicken Sie zum Übernehmen auf Speichern</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to %2.</source>
+        <translation>%1 muss eine ganze Zahl von 0 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>Choose a period for %1.</source>
+        <translation>Wählen Sie einen Zeitraum für %1.</translation>
+    </message>
+    <message>
+        <source>The minimum time period is invalid there are not %1 hours in a %2</source>
+        <translation>Der Mindestzeitraum ist ungültig: %2 hat keine %1 Stunden</translation>
+    </message>
+    <message>
+        <source>The maximum time period is invalid there are not %1 hours in a %2</source>
+        <translation>Der Höchstzeitraum ist ungültig: %2 hat keine %1 Stunden</translation>
+    </message>
+    <message>
+        <source>The minimum time allocated to this category exceedes the maximum time allocated. Please fix and try again</source>
+        <translation>Die Mindestzeit dieser Kategorie ist größer als ihre Höchstzeit. Bitte korrigieren Sie das und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>NEW CATEGORY</source>
+        <translation>NEUE KATEGORIE</translation>
+    </message>
+    <message>
+        <source>A category cannot be placed under itself or one of its own sub-categories. Please choose another parent.</source>
+        <translation>Eine Kategorie kann nicht unter sich selbst oder eine ihrer Unterkategorien gestellt werden. Bitte wählen Sie eine andere übergeordnete Kategorie.</translation>
+    </message>
+    <message>
+        <source>Choose a manager from the list.</source>
+        <translation>Wählen Sie einen Verantwortlichen aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Start Date must be a date, such as 7/12/2026.</source>
+        <translation>Das Startdatum muss ein Datum sein, etwa 7/12/2026.</translation>
+    </message>
+    <message>
+        <source>A category called %1 already exists. Do you want to create this category anyway</source>
+        <translation>Eine Kategorie namens %1 gibt es schon. Möchten Sie diese Kategorie trotzdem anlegen</translation>
+    </message>
+    <message>
+        <source>Existing Category</source>
+        <translation>Vorhandene Kategorie</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 category and all its associated time?</source>
+        <translation>Möchten Sie die Kategorie %1 mit all ihrer erfassten Zeit wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>The %1 category cannot be deleted while %2 running on it. Nothing has been deleted.</source>
+        <translation>Die Kategorie %1 kann nicht gelöscht werden, solange %2. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>1 task is</source>
+        <translation>eine Aufgabe darauf läuft</translation>
+    </message>
+    <message>
+        <source>%1 tasks are</source>
+        <translation>%1 Aufgaben darauf laufen</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditorPage</name>
+    <message>
+        <source>Category Details</source>
+        <translation>Kategoriedetails</translation>
+    </message>
+    <message>
+        <source>Category Name:</source>
+        <translation>Name der Kategorie:</translation>
+    </message>
+    <message>
+        <source>Category ID</source>
+        <translation>Kategorie-ID</translation>
+    </message>
+    <message>
+        <source>Parent:</source>
+        <translation>Übergeordnet:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Hourly Rate:</source>
+        <translation>Stundensatz:</translation>
+    </message>
+    <message>
+        <source>Productivity:</source>
+        <translation>Produktivität:</translation>
+    </message>
+    <message>
+        <source>Working Folder:</source>
+        <translation>Arbeitsordner:</translation>
+    </message>
+    <message>
+        <source>Locate a folder on your computer</source>
+        <translation>Einen Ordner auf Ihrem Computer suchen</translation>
+    </message>
+    <message>
+        <source>Manager:</source>
+        <translation>Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Select a date</source>
+        <translation>Ein Datum auswählen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Time Allocation</source>
+        <translation>Zeitvorgabe</translation>
+    </message>
+    <message>
+        <source>Minimum Time:</source>
+        <translation>Mindestzeit:</translation>
+    </message>
+    <message>
+        <source>Hours per:</source>
+        <translation>Stunden je:</translation>
+    </message>
+    <message>
+        <source>Maximum Time:</source>
+        <translation>Höchstzeit:</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTree</name>
+    <message>
+        <source>- none -</source>
+        <translation>- keine -</translation>
+    </message>
+    <message>
+        <source>- All -</source>
+        <translation>- Alle -</translation>
+    </message>
+    <message>
+        <source>The function categoryExists must be calleded with either name or categoryId</source>
+        <translation>Die Funktion categoryExists muss mit einem Namen oder einer categoryId aufgerufen werden</translation>
+    </message>
+    <message>
+        <source>Missing Argument</source>
+        <translation>Fehlendes Argument</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Use the database at &lt;location&gt; for this run without storing it. &lt;location&gt; is an SQLite file or a postgresql:// URL.</source>
+        <translation>Für diesen Lauf die Datenbank unter &lt;location&gt; verwenden, ohne sie zu speichern. &lt;location&gt; ist eine SQLite-Datei oder eine postgresql://-URL.</translation>
+    </message>
+    <message>
+        <source>Make a new, empty Quillhour database at &lt;location&gt; and exit.</source>
+        <translation>Eine neue, leere Quillhour-Datenbank unter &lt;location&gt; anlegen und beenden.</translation>
+    </message>
+    <message>
+        <source>Check the database at &lt;location&gt; without changing it, print what was found and exit: 0 when it is sound, 1 when it is damaged or not a Quillhour database, 3 when it could not be checked. An SQLite file gets the engine&apos;s integrity check; on a PostgreSQL server the tables, the schema version, every page of every table and, with the amcheck extension, the indexes are checked.</source>
+        <translation>Die Datenbank unter &lt;location&gt; prüfen, ohne sie zu ändern, das Ergebnis ausgeben und beenden: 0, wenn sie in Ordnung ist, 1, wenn sie beschädigt oder keine Quillhour-Datenbank ist, 3, wenn sie nicht geprüft werden konnte. Eine SQLite-Datei erhält die Integritätsprüfung der Datenbank; auf einem PostgreSQL-Server werden die Tabellen, die Schemaversion, jede Seite jeder Tabelle und mit der Erweiterung amcheck die Indizes geprüft.</translation>
+    </message>
+    <message>
+        <source>Print a timesheet of the finished time rows and exit: by default this week&apos;s (Monday to Sunday) rows of everyone, one line per row, as CSV, from the database of the settings (or --database). Running tasks are left out.</source>
+        <translation>Einen Stundenzettel der abgeschlossenen Zeiteinträge ausgeben und beenden: standardmäßig die Einträge aller aus dieser Woche (Montag bis Sonntag), eine Zeile je Eintrag, als CSV, aus der Datenbank der Einstellungen (oder --database). Laufende Aufgaben bleiben außen vor.</translation>
+    </message>
+    <message>
+        <source>With --report: the first day, YYYY-MM-DD (rows count by the day they start). Default: Monday of the week of --to, or of this week.</source>
+        <translation>Mit --report: der erste Tag, JJJJ-MM-TT (Einträge zählen nach ihrem Starttag). Standard: Montag der Woche von --to oder dieser Woche.</translation>
+    </message>
+    <message>
+        <source>With --report: the last day, YYYY-MM-DD, included. Default: Sunday of this week.</source>
+        <translation>Mit --report: der letzte Tag, JJJJ-MM-TT, eingeschlossen. Standard: Sonntag dieser Woche.</translation>
+    </message>
+    <message>
+        <source>With --report: only the time of the user named &lt;name&gt;.</source>
+        <translation>Mit --report: nur die Zeit des Benutzers namens &lt;name&gt;.</translation>
+    </message>
+    <message>
+        <source>With --report: only the time of the category &lt;name&gt; and its sub-categories; a name that is not unique is given as its path, Parent/Child.</source>
+        <translation>Mit --report: nur die Zeit der Kategorie &lt;name&gt; und ihrer Unterkategorien; ein mehrdeutiger Name wird als Pfad angegeben, Eltern/Kind.</translation>
+    </message>
+    <message>
+        <source>With --report: entries (one line per time row, the default), category, user, day or week (a week by its Monday).</source>
+        <translation>Mit --report: entries (eine Zeile je Zeiteintrag, der Standard), category, user, day oder week (eine Woche nach ihrem Montag).</translation>
+    </message>
+    <message>
+        <source>With --report: csv (the default), json, or ics (iCalendar, one event per time row; entries only).</source>
+        <translation>Mit --report: csv (der Standard), json oder ics (iCalendar, ein Termin je Zeiteintrag; nur mit entries).</translation>
+    </message>
+    <message>
+        <source>With --report: write to &lt;file&gt; instead of the standard output.</source>
+        <translation>Mit --report: in &lt;file&gt; statt in die Standardausgabe schreiben.</translation>
+    </message>
+    <message>
+        <source>Print the current user&apos;s running tasks, one per line (category, a tab, and the time so far as HH:MM), and exit; nothing when none run.</source>
+        <translation>Die laufenden Aufgaben des aktuellen Benutzers ausgeben, eine je Zeile (Kategorie, ein Tabulator und die bisherige Zeit als HH:MM), und beenden; nichts, wenn keine läuft.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Quillhour: time and project management for teams.</source>
+        <translation>Quillhour: Zeit- und Projektverwaltung für Teams.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --report</source>
+        <translation>--%1 gehört zu --report</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillhour --help&apos; for the options.</source>
+        <translation>Die Optionen nennt &apos;quillhour --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Created the Quillhour database %1</source>
+        <translation>Die Quillhour-Datenbank %1 wurde angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Another program is holding the database %1 locked.</source>
+        <translation>Ein anderes Programm hält die Datenbank %1 gesperrt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the database %1 is full, so Quillhour cannot save to it. Make room on the disk; until then nothing more is saved.</source>
+        <translation>Der Datenträger mit der Datenbank %1 ist voll, daher kann Quillhour nicht in sie speichern. Schaffen Sie Platz auf dem Datenträger; bis dahin wird nichts mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged: %2. Quillhour writes nothing to it. Check it with &quot;quillhour --check-database %1&quot; and restore it from a backup.</source>
+        <translation>Die Datenbank %1 ist beschädigt: %2. Quillhour schreibt nichts in sie. Prüfen Sie sie mit „quillhour --check-database %1“ und stellen Sie sie aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>the engine reports &quot;%1&quot;</source>
+        <translation>die Datenbank meldet „%1“</translation>
+    </message>
+    <message>
+        <source>Quillhour could not connect to the database server at %1: %2</source>
+        <translation>Quillhour konnte keine Verbindung zum Datenbankserver unter %1 herstellen: %2</translation>
+    </message>
+    <message>
+        <source>the server reports &quot;%1&quot;</source>
+        <translation>der Server meldet „%1“</translation>
+    </message>
+    <message>
+        <source>The connection to the database server at %1 was lost: %2
+Quillhour connects again on its next step.</source>
+        <translation>Die Verbindung zum Datenbankserver unter %1 ist abgebrochen: %2
+Quillhour verbindet sich bei seinem nächsten Schritt neu.</translation>
+    </message>
+    <message>
+        <source>The database file %1 %2 while Quillhour was using it. To keep both safe, Quillhour writes nothing more to it, so nothing you do from now on is saved. Restart Quillhour once the right database is back in its place.</source>
+        <translation>Die Datenbankdatei %1 %2, während Quillhour sie benutzte. Damit beide unversehrt bleiben, schreibt Quillhour nichts mehr in sie; was Sie ab jetzt tun, wird nicht gespeichert. Starten Sie Quillhour neu, sobald die richtige Datenbank wieder an ihrem Platz ist.</translation>
+    </message>
+    <message>
+        <source>was replaced by another file</source>
+        <translation>wurde durch eine andere Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>was deleted</source>
+        <translation>wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>The database %1 was made by a newer version of Quillhour (schema %2; this version knows schema %3 and older). Use the newer version.</source>
+        <translation>Die Datenbank %1 wurde von einer neueren Version von Quillhour angelegt (Schema %2; diese Version kennt Schema %3 und älter). Verwenden Sie die neuere Version.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read as a database: </source>
+        <translation>Die Datei %1 konnte nicht als Datenbank gelesen werden: </translation>
+    </message>
+    <message>
+        <source>%1 is a database, but not a Quillhour database: it lacks %2.</source>
+        <translation>%1 ist eine Datenbank, aber keine Quillhour-Datenbank: ihr fehlt %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be read (%2). Ask its owner for access, or choose another database.</source>
+        <translation>Die Datenbank %1 kann nicht gelesen werden (%2). Bitten Sie ihren Eigentümer um Zugriff oder wählen Sie eine andere Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty: it holds no database.</source>
+        <translation>Die Datei %1 ist leer: sie enthält keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a database.</source>
+        <translation>Die Datei %1 ist keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Die Datei %1</translation>
+    </message>
+    <message>
+        <source>Quillhour cannot reach %1: the PostgreSQL driver for Qt is not installed (Debian package libqt6sql6-psql).</source>
+        <translation>Quillhour kann %1 nicht erreichen: der PostgreSQL-Treiber für Qt ist nicht installiert (Debian-Paket libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The database %1</source>
+        <translation>Die Datenbank %1</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>Unter %1 gibt es keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>an empty path</source>
+        <translation>einem leeren Pfad</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a database file.</source>
+        <translation>%1 ist ein Ordner, keine Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be opened: </source>
+        <translation>Die Datenbank %1 konnte nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>The database %1 already holds tables; Quillhour makes its tables only in an empty database.</source>
+        <translation>Die Datenbank %1 enthält schon Tabellen; Quillhour legt seine Tabellen nur in einer leeren Datenbank an.</translation>
+    </message>
+    <message>
+        <source>No path was given for the new database.</source>
+        <translation>Für die neue Datenbank wurde kein Pfad angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; Quillhour will not overwrite it.</source>
+        <translation>%1 gibt es schon; Quillhour überschreibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be created: </source>
+        <translation>Die Datenbank %1 konnte nicht angelegt werden: </translation>
+    </message>
+    <message>
+        <source>The new database could not be switched to write-ahead logging (the engine answered &quot;%1&quot;).</source>
+        <translation>Die neue Datenbank konnte nicht auf Write-Ahead-Logging umgestellt werden (die Datenbank antwortete „%1“).</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseCheck</name>
+    <message>
+        <source>- Quillhour&apos;s seven tables with all their columns: ok</source>
+        <translation>- die sieben Tabellen von Quillhour mit allen Spalten: in Ordnung</translation>
+    </message>
+    <message>
+        <source>- Quillhour&apos;s tables: it lacks %1</source>
+        <translation>- die Tabellen von Quillhour: es fehlt %1</translation>
+    </message>
+    <message>
+        <source>- schema version %1: newer than this Quillhour knows (%2)</source>
+        <translation>- Schemaversion %1: neuer, als dieses Quillhour kennt (%2)</translation>
+    </message>
+    <message>
+        <source>- schema version %1: ok</source>
+        <translation>- Schemaversion %1: in Ordnung</translation>
+    </message>
+    <message>
+        <source>- the database is damaged: </source>
+        <translation>- die Datenbank ist beschädigt: </translation>
+    </message>
+    <message>
+        <source>The database %1 is sound.</source>
+        <translation>Die Datenbank %1 ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged, or not a Quillhour database.</source>
+        <translation>Die Datenbank %1 ist beschädigt oder keine Quillhour-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be checked.</source>
+        <translation>Die Datenbank %1 konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Checking the SQLite database %1:</source>
+        <translation>Prüfe die SQLite-Datenbank %1:</translation>
+    </message>
+    <message>
+        <source>There is no database at %1.</source>
+        <translation>Unter %1 gibt es keine Datenbank.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a file (%2).</source>
+        <translation>%1 kann nicht als Datei gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>- the file is empty: it holds no database</source>
+        <translation>- die Datei ist leer: sie enthält keine Datenbank</translation>
+    </message>
+    <message>
+        <source>- the file is not a database</source>
+        <translation>- die Datei ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>- the file: %1</source>
+        <translation>- die Datei: %1</translation>
+    </message>
+    <message>
+        <source>- the file: %1 bytes, with changes in its log %2-wal: ok</source>
+        <translation>- die Datei: %1 Bytes, mit Änderungen in ihrem Protokoll %2-wal: in Ordnung</translation>
+    </message>
+    <message>
+        <source>- the file: %1 bytes, %2 pages of %3 bytes: ok</source>
+        <translation>- die Datei: %1 Bytes, %2 Seiten zu %3 Bytes: in Ordnung</translation>
+    </message>
+    <message>
+        <source>the engine stopped: </source>
+        <translation>die Datenbank hat abgebrochen: </translation>
+    </message>
+    <message>
+        <source>- the engine&apos;s integrity check (PRAGMA integrity_check): ok</source>
+        <translation>- die Integritätsprüfung der Datenbank (PRAGMA integrity_check): in Ordnung</translation>
+    </message>
+    <message>
+        <source>- the engine&apos;s integrity check (PRAGMA integrity_check) found %1 problem(s):</source>
+        <translation>- die Integritätsprüfung der Datenbank (PRAGMA integrity_check) fand %1 Problem(e):</translation>
+    </message>
+    <message>
+        <source>    ... and %1 more</source>
+        <translation>    ... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Checking the PostgreSQL database %1:</source>
+        <translation>Prüfe die PostgreSQL-Datenbank %1:</translation>
+    </message>
+    <message>
+        <source>- the connection: ok</source>
+        <translation>- die Verbindung: in Ordnung</translation>
+    </message>
+    <message>
+        <source>- every page of the seven tables read (%1 rows): ok</source>
+        <translation>- jede Seite der sieben Tabellen gelesen (%1 Zeilen): in Ordnung</translation>
+    </message>
+    <message>
+        <source>- the indexes: not checked (the amcheck extension is not installed in this database)</source>
+        <translation>- die Indizes: nicht geprüft (die Erweiterung amcheck ist in dieser Datenbank nicht installiert)</translation>
+    </message>
+    <message>
+        <source>- the %1 indexes (amcheck&apos;s bt_index_check): ok</source>
+        <translation>- die %1 Indizes (bt_index_check von amcheck): in Ordnung</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <source>Quillhour could not do what you asked. Nothing is lost: try again in a moment.</source>
+        <translation>Quillhour konnte nicht tun, worum Sie gebeten haben. Es ist nichts verloren: versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Quillhour keeps trying, and carries on by itself as soon as the database is free.</source>
+        <translation>Quillhour versucht es weiter und macht von selbst weiter, sobald die Datenbank frei ist.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Quillhour could not start.
+
+%1
+
+Quillhour will close.</source>
+        <translation>Quillhour konnte nicht starten.
+
+%1
+
+Quillhour wird beendet.</translation>
+    </message>
+    <message>
+        <source>Database Busy</source>
+        <translation>Datenbank belegt</translation>
+    </message>
+</context>
+<context>
+    <name>IdleSource</name>
+    <message>
+        <source>there is neither an X display nor a desktop session bus to tell the idle time.</source>
+        <translation>es gibt weder eine X-Anzeige noch einen Sitzungsbus des Desktops, der die Leerlaufzeit nennt.</translation>
+    </message>
+    <message>
+        <source>the desktop session does not tell the idle time (neither org.freedesktop.ScreenSaver nor GNOME&apos;s idle monitor answers).</source>
+        <translation>die Desktop-Sitzung nennt die Leerlaufzeit nicht (weder org.freedesktop.ScreenSaver noch der Leerlaufmonitor von GNOME antwortet).</translation>
+    </message>
+    <message>
+        <source>No idle time was set.</source>
+        <translation>Es wurde keine Leerlaufzeit festgelegt.</translation>
+    </message>
+    <message>
+        <source>the X display cannot be reached.</source>
+        <translation>die X-Anzeige ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>the X server does not tell the idle time (it has no MIT-SCREEN-SAVER extension).</source>
+        <translation>der X-Server nennt die Leerlaufzeit nicht (ihm fehlt die Erweiterung MIT-SCREEN-SAVER).</translation>
+    </message>
+    <message>
+        <source>nothing is shown on a screen, so nobody can be away from it.</source>
+        <translation>nichts wird auf einem Bildschirm gezeigt, also kann niemand davon abwesend sein.</translation>
+    </message>
+</context>
+<context>
+    <name>IdleWatch</name>
+    <message>
+        <source>Idle time is not asked about: %1</source>
+        <translation>Nach Leerlaufzeit wird nicht gefragt: %1</translation>
+    </message>
+    <message>
+        <source>%1 (started %2)</source>
+        <translation>%1 (begonnen %2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyedTree</name>
+    <message>
+        <source>The tree already has a node with the key &quot;%1&quot;.</source>
+        <translation>Der Baum hat schon einen Knoten mit dem Schlüssel „%1“.</translation>
+    </message>
+    <message>
+        <source>The parent of &quot;%1&quot; is not in the tree.</source>
+        <translation>Der übergeordnete Knoten von „%1“ ist nicht im Baum.</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationText</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Von: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>An: %1</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Notification Details</source>
+        <translation>Details der Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessList</name>
+    <message>
+        <source>Processes</source>
+        <translation>Prozesse</translation>
+    </message>
+    <message>
+        <source>%1 Processes</source>
+        <translation>%1 Prozesse</translation>
+    </message>
+</context>
+<context>
+    <name>ProductivityChart</name>
+    <message>
+        <source>%1 rows with unreadable start times are left out</source>
+        <translation>%1 Zeilen mit unlesbarer Startzeit sind ausgelassen</translation>
+    </message>
+    <message>
+        <source>all users</source>
+        <translation>alle Benutzer</translation>
+    </message>
+    <message>
+        <source>all categories</source>
+        <translation>alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Productivity Charting</source>
+        <translation>Produktivitätsdiagramm</translation>
+    </message>
+    <message>
+        <source>Productivity chart for time spent on %1 for %2</source>
+        <translation>Produktivitätsdiagramm der Zeit für %1 von %2</translation>
+    </message>
+    <message>
+        <source>Period Start: %1 Period End: %2</source>
+        <translation>Beginn des Zeitraums: %1 Ende des Zeitraums: %2</translation>
+    </message>
+    <message>
+        <source>The period is too long to chart whole: the chart shows its last %1 days, from %2.</source>
+        <translation>Der Zeitraum ist zu lang für ein ganzes Diagramm: es zeigt seine letzten %1 Tage, ab %2.</translation>
+    </message>
+    <message>
+        <source>Min: %1</source>
+        <translation>Min.: %1</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max.: %1</translation>
+    </message>
+    <message>
+        <source>Expected time per day</source>
+        <translation>Erwartete Zeit pro Tag</translation>
+    </message>
+    <message>
+        <source>Allowed time per day</source>
+        <translation>Erlaubte Zeit pro Tag</translation>
+    </message>
+    <message>
+        <source>Select a category with time data</source>
+        <translation>Wählen Sie eine Kategorie mit Zeitdaten</translation>
+    </message>
+</context>
+<context>
+    <name>ProductivityPage</name>
+    <message>
+        <source>User Data:</source>
+        <translation>Benutzerdaten:</translation>
+    </message>
+    <message>
+        <source>Category Data:</source>
+        <translation>Kategoriedaten:</translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation>Min.:</translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation>Max.:</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Prompt every %1 minutes</source>
+        <translation>Alle %1 Minuten erinnern</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>--from %1 is not a date of the form YYYY-MM-DD</source>
+        <translation>--from %1 ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--to %1 is not a date of the form YYYY-MM-DD</source>
+        <translation>--to %1 ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--from %1 is after --to %2</source>
+        <translation>--from %1 liegt nach --to %2</translation>
+    </message>
+    <message>
+        <source>--group %1 is none of entries, category, user, day, week</source>
+        <translation>--group %1 ist keins von entries, category, user, day, week</translation>
+    </message>
+    <message>
+        <source>--format %1 is none of csv, json, ics</source>
+        <translation>--format %1 ist keins von csv, json, ics</translation>
+    </message>
+    <message>
+        <source>--format ics has one event per time row: it goes with --group entries only</source>
+        <translation>--format ics hat einen Termin je Zeiteintrag: es gehört nur zu --group entries</translation>
+    </message>
+    <message>
+        <source>no database is chosen in the settings; name one with --database</source>
+        <translation>in den Einstellungen ist keine Datenbank gewählt; nennen Sie eine mit --database</translation>
+    </message>
+    <message>
+        <source>no user is named &quot;%1&quot;</source>
+        <translation>kein Benutzer heißt „%1“</translation>
+    </message>
+    <message>
+        <source>no category is named &quot;%1&quot;</source>
+        <translation>keine Kategorie heißt „%1“</translation>
+    </message>
+    <message>
+        <source>more than one category is named &quot;%1&quot;; give its path, as in Parent/%1</source>
+        <translation>mehr als eine Kategorie heißt „%1“; geben Sie ihren Pfad an, wie in Eltern/%1</translation>
+    </message>
+    <message>
+        <source>no user is chosen in the settings</source>
+        <translation>in den Einstellungen ist kein Benutzer gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPage</name>
+    <message>
+        <source>Time records</source>
+        <translation>Zeiteinträge</translation>
+    </message>
+    <message>
+        <source>No Data Available</source>
+        <translation>Keine Daten vorhanden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>%1 is not a postgresql:// address.</source>
+        <translation>%1 ist keine postgresql://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The address %1 cannot be read. Write it as postgresql://user:password@host:port/dbname, with any @, : or / in the user name or password written as %40, %3A or %2F.</source>
+        <translation>Die Adresse %1 ist nicht lesbar. Schreiben Sie sie als postgresql://user:password@host:port/dbname, mit jedem @, : oder / im Benutzernamen oder Passwort als %40, %3A oder %2F geschrieben.</translation>
+    </message>
+    <message>
+        <source>The address %1 names no database. Write it as postgresql://user:password@host:port/dbname.</source>
+        <translation>Die Adresse %1 nennt keine Datenbank. Schreiben Sie sie als postgresql://user:password@host:port/dbname.</translation>
+    </message>
+    <message>
+        <source>The option &quot;%1&quot; in the address %2 is not a connection setting Quillhour can pass on.</source>
+        <translation>Die Option „%1“ in der Adresse %2 ist keine Verbindungseinstellung, die Quillhour weitergeben kann.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Show tray icon</source>
+        <translation>Symbol im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Path to database file</source>
+        <translation>Pfad zur Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Locate the database file</source>
+        <translation>Die Datenbankdatei suchen</translation>
+    </message>
+    <message>
+        <source>To create a central, shared Quillhour, use a database located on a shared computer then link each instance of this program to that database.</source>
+        <translation>Für ein zentrales, gemeinsames Quillhour legen Sie die Datenbank auf einen gemeinsam genutzten Computer und verbinden jede Instanz dieses Programms mit dieser Datenbank.</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Show a reminder every</source>
+        <translation>Eine Erinnerung zeigen alle</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Ask about idle time after</source>
+        <translation>Nach Leerlaufzeit fragen nach</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Current User:</source>
+        <translation>Aktueller Benutzer:</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>could not tell whether Quillhour already runs with this database (%1 stays locked); starting anyway.</source>
+        <translation>es war nicht festzustellen, ob Quillhour mit dieser Datenbank schon läuft (%1 bleibt gesperrt); es startet trotzdem.</translation>
+    </message>
+    <message>
+        <source>a second start with this database will open a second window: cannot listen at %1 (%2).</source>
+        <translation>ein zweiter Start mit dieser Datenbank öffnet ein zweites Fenster: an %1 kann nicht gelauscht werden (%2).</translation>
+    </message>
+    <message>
+        <source>Quillhour is already running with these settings and this database; its window has been brought forward.</source>
+        <translation>Quillhour läuft schon mit diesen Einstellungen und dieser Datenbank; sein Fenster wurde nach vorn geholt.</translation>
+    </message>
+    <message>
+        <source>Quillhour is already running with these settings and this database but is busy; its window comes forward when it is free.</source>
+        <translation>Quillhour läuft schon mit diesen Einstellungen und dieser Datenbank, ist aber beschäftigt; sein Fenster kommt nach vorn, sobald es frei ist.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteFile</name>
+    <message>
+        <source>its header gives no valid page size</source>
+        <translation>ihr Kopf nennt keine gültige Seitengröße</translation>
+    </message>
+    <message>
+        <source>the file ends part of the way through a page</source>
+        <translation>die Datei endet mitten in einer Seite</translation>
+    </message>
+    <message>
+        <source>the file is shorter than the database it records (%1 of %2 pages; it may have been cut off while it was copied)</source>
+        <translation>die Datei ist kürzer als die Datenbank, die sie verzeichnet (%1 von %2 Seiten; sie wurde vielleicht beim Kopieren abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only, and Quillhour writes to it. Ask its owner for write access, or choose another database.</source>
+        <translation>Die Datenbank %1 ist schreibgeschützt, Quillhour schreibt aber in sie. Bitten Sie ihren Eigentümer um Schreibrechte oder wählen Sie eine andere Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 can be written, but its folder %2 is read-only. Quillhour keeps two working files beside the database (%3-wal and %3-shm), so it needs to write to the folder too. Ask for write access to the folder, or choose another database.</source>
+        <translation>Die Datenbank %1 ist beschreibbar, ihr Ordner %2 aber schreibgeschützt. Quillhour hält zwei Arbeitsdateien neben der Datenbank (%3-wal und %3-shm) und muss daher auch in den Ordner schreiben. Bitten Sie um Schreibrechte für den Ordner oder wählen Sie eine andere Datenbank.</translation>
+    </message>
+    <message>
+        <source>The working file %1 beside the database cannot be written; another user&apos;s program probably left it there. Once no program has the database open, its owner can delete it.</source>
+        <translation>Die Arbeitsdatei %1 neben der Datenbank ist nicht beschreibbar; vermutlich hat das Programm eines anderen Benutzers sie dort gelassen. Sobald kein Programm die Datenbank mehr geöffnet hat, kann ihr Eigentümer sie löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskProgress</name>
+    <message>
+        <source>Complete</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 hours</source>
+        <translation>%1 % von %2 Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>TaskTimer</name>
+    <message>
+        <source>Current Task: %1</source>
+        <translation>Aktuelle Aufgabe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaskTracker</name>
+    <message>
+        <source>Minutes, a whole number from 1 to %1</source>
+        <translation>Minuten, eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 minutes have been add against %2</source>
+        <translation>%1 Minuten wurden für %2 erfasst</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop this task?</source>
+        <translation>Möchten Sie diese Aufgabe wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Confrim</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Start working on %1</source>
+        <translation>Arbeit an %1 beginnen</translation>
+    </message>
+    <message>
+        <source>Create entry for %1</source>
+        <translation>Eintrag für %1 anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>TasksPage</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Add a one off time entry against this category.</source>
+        <translation>Einen einmaligen Zeiteintrag für diese Kategorie hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Currently Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Currently:</source>
+        <translation>Jetzt:</translation>
+    </message>
+    <message>
+        <source>Min Time:</source>
+        <translation>Mindestzeit:</translation>
+    </message>
+    <message>
+        <source>Max Time:</source>
+        <translation>Höchstzeit:</translation>
+    </message>
+    <message>
+        <source>Reminders:</source>
+        <translation>Erinnerungen:</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Erinnere mich</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start New Task</source>
+        <translation>Neue Aufgabe beginnen</translation>
+    </message>
+    <message>
+        <source>New Time Entry</source>
+        <translation>Neuer Zeiteintrag</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRecordsGrid</name>
+    <message>
+        <source>Data Reports for %1</source>
+        <translation>Datenberichte für %1</translation>
+    </message>
+    <message>
+        <source>This data shows the actual records for this category</source>
+        <translation>Diese Daten zeigen die tatsächlichen Einträge dieser Kategorie</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this time entry?</source>
+        <translation>Möchten Sie diesen Zeiteintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRecordsModel</name>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>Time Spent</source>
+        <translation>Aufgewendete Zeit</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>Timesheet</name>
+    <message>
+        <source>- All -</source>
+        <translation>- Alle -</translation>
+    </message>
+    <message>
+        <source>Timesheet</source>
+        <translation>Stundenzettel</translation>
+    </message>
+    <message>
+        <source>Hours and amounts per category, user, day or week</source>
+        <translation>Stunden und Beträge je Kategorie, Benutzer, Tag oder Woche</translation>
+    </message>
+    <message>
+        <source>Total: %1 (%2 hours), %3</source>
+        <translation>Summe: %1 (%2 Stunden), %3</translation>
+    </message>
+    <message>
+        <source>Timesheet %1 to %2</source>
+        <translation>Stundenzettel %1 bis %2</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>JSON files</source>
+        <translation>JSON-Dateien</translation>
+    </message>
+    <message>
+        <source>iCalendar files</source>
+        <translation>iCalendar-Dateien</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>TimesheetModel</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vom</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Rate per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz pro Stunde</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
+    </message>
+</context>
+<context>
+    <name>TimesheetPage</name>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>Von - Bis</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>&amp;Group by:</source>
+        <translation>&amp;Gruppieren nach:</translation>
+    </message>
+    <message>
+        <source>Include running tasks up to now</source>
+        <translation>Laufende Aufgaben bis jetzt einbeziehen</translation>
+    </message>
+    <message>
+        <source>Timesheet</source>
+        <translation>Stundenzettel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>iCalendar...</source>
+        <translation>iCalendar...</translation>
+    </message>
+    <message>
+        <source>JSON...</source>
+        <translation>JSON...</translation>
+    </message>
+    <message>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+</context>
+<context>
+    <name>UserList</name>
+    <message>
+        <source>There is no user set. Please select one from the list or type a user name</source>
+        <translation>Es ist kein Benutzer festgelegt. Bitte wählen Sie einen aus der Liste oder geben Sie einen Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>- All -</source>
+        <translation>- Alle -</translation>
+    </message>
+    <message>
+        <source>The user could not be found, do you wish to create this user now?</source>
+        <translation>Der Benutzer wurde nicht gefunden. Möchten Sie diesen Benutzer jetzt anlegen?</translation>
+    </message>
+    <message>
+        <source>New User</source>
+        <translation>Neuer Benutzer</translation>
+    </message>
+    <message>
+        <source>User details for %1</source>
+        <translation>Benutzerdetails von %1</translation>
+    </message>
+    <message>
+        <source>Please enter a user name.</source>
+        <translation>Bitte geben Sie einen Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>This user is no longer in the list; it may have been deleted.</source>
+        <translation>Dieser Benutzer steht nicht mehr in der Liste; vielleicht wurde er gelöscht.</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>Benutzerdetails</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user?</source>
+        <translation>Möchten Sie diesen Benutzer wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>UsersPage</name>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>Benutzerdetails</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>User ID:</source>
+        <translation>Benutzer-ID:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Angelegt:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Add a user</source>
+        <translation>Einen Benutzer hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>frmBrowse</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>New Database</source>
+        <translation>Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>A new database file, or the postgresql:// address of a database server</source>
+        <translation>Eine neue Datenbankdatei oder die postgresql://-Adresse eines Datenbankservers</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>New database</source>
+        <translation>Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>Select a Folder</source>
+        <translation>Einen Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select a File</source>
+        <translation>Eine Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>frmDatePicker</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select a Date</source>
+        <translation>Ein Datum auswählen</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Tage des Monats</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>Help and Information</source>
+        <translation>Hilfe und Informationen</translation>
+    </message>
+    <message>
+        <source>This program is a basic time management application designed to simplify the tracking of multiple projects and users.</source>
+        <translation>Dieses Programm ist eine einfache Zeitverwaltung, die das Erfassen mehrerer Projekte und Benutzer erleichtert.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmIdle</name>
+    <message>
+        <source>Idle Time</source>
+        <translation>Leerlaufzeit</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the time</source>
+        <translation>Zeit &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Discard the idle time</source>
+        <translation>Leerlaufzeit &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop at idle start</source>
+        <translation>Bei Leerlaufbeginn &amp;beenden</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Show Quillhour</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhour anzeigen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Active Tasks</source>
+        <translation>Laufende Aufgaben</translation>
+    </message>
+    <message>
+        <source>Welcome to Quillhour, a simple tool for helping you better manage your time and projects.</source>
+        <translation>Willkommen bei Quillhour, einem einfachen Werkzeug, mit dem Sie Ihre Zeit und Ihre Projekte besser verwalten.</translation>
+    </message>
+    <message>
+        <source>The database %1 is on a network file system. SQLite cannot lock a file shared across computers, so when people on several computers use it at the same time, time records can be lost or the file damaged.
+
+A team on several computers should share a PostgreSQL server instead: set the database to an address such as postgresql://user:password@host:5432/quillhour on the Settings page of every computer.</source>
+        <translation>Die Datenbank %1 liegt auf einem Netzwerkdateisystem. SQLite kann eine zwischen Computern geteilte Datei nicht sperren; arbeiten Menschen an mehreren Computern gleichzeitig damit, können Zeiteinträge verloren gehen oder die Datei beschädigt werden.
+
+Ein Team an mehreren Computern sollte stattdessen einen PostgreSQL-Server teilen: stellen Sie auf der Seite „Einstellungen“ jedes Computers die Datenbank auf eine Adresse wie postgresql://user:password@host:5432/quillhour.</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>Produktivität</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Timesheet</source>
+        <translation>Stundenzettel</translation>
+    </message>
+    <message>
+        <source>Active Tasks: %1</source>
+        <translation>Laufende Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Current User</source>
+        <translation>Aktueller Benutzer</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Create a new category</source>
+        <translation>Eine neue Kategorie anlegen</translation>
+    </message>
+    <message>
+        <source>Open Task Folder</source>
+        <translation>Aufgabenordner öffnen</translation>
+    </message>
+    <message>
+        <source>View owner user details</source>
+        <translation>Details des Verantwortlichen anzeigen</translation>
+    </message>
+    <message>
+        <source>View help and information</source>
+        <translation>Hilfe und Informationen anzeigen</translation>
+    </message>
+    <message>
+        <source>You must create categories as there are currently none</source>
+        <translation>Sie müssen Kategorien anlegen, da es derzeit keine gibt</translation>
+    </message>
+    <message>
+        <source>Missing Categories</source>
+        <translation>Fehlende Kategorien</translation>
+    </message>
+    <message>
+        <source>The database could not be located. Please select a valid database to continue</source>
+        <translation>Die Datenbank wurde nicht gefunden. Bitte wählen Sie eine gültige Datenbank, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>No database was chosen, so Quillhour will close. Start it again to choose or create one.</source>
+        <translation>Es wurde keine Datenbank gewählt, daher wird Quillhour beendet. Starten Sie es erneut, um eine zu wählen oder anzulegen.</translation>
+    </message>
+    <message>
+        <source>Quillhour cannot use the database %1.
+
+%2
+
+Quillhour will close.</source>
+        <translation>Quillhour kann die Datenbank %1 nicht verwenden.
+
+%2
+
+Quillhour wird beendet.</translation>
+    </message>
+    <message>
+        <source>Shared Database</source>
+        <translation>Gemeinsame Datenbank</translation>
+    </message>
+    <message>
+        <source>Welcome %1, this program is a simple time and project management tool that allows multiple users to work together on a collection of tasks.</source>
+        <translation>Willkommen %1, dieses Programm ist eine einfache Zeit- und Projektverwaltung, mit der mehrere Benutzer gemeinsam an einer Sammlung von Aufgaben arbeiten.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of %2 is not there any more.</source>
+        <translation>Den Ordner %1 von %2 gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: this computer has no program to show folders with (a file manager, started through xdg-open).</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: dieser Computer hat kein Programm, das Ordner zeigt (einen Dateimanager, gestartet über xdg-open).</translation>
+    </message>
+    <message>
+        <source>%1 is not a full path. Type the full path of the database file (starting with /), or the postgresql:// address of a database server.</source>
+        <translation>%1 ist kein vollständiger Pfad. Geben Sie den vollständigen Pfad der Datenbankdatei ein (beginnend mit /) oder die postgresql://-Adresse eines Datenbankservers.</translation>
+    </message>
+    <message>
+        <source> To make a new database, use the &quot;...&quot; button and &quot;New Database&quot;.</source>
+        <translation> Eine neue Datenbank legen Sie mit der Schaltfläche „...“ und „Neue Datenbank“ an.</translation>
+    </message>
+    <message>
+        <source>
+
+The database setting is unchanged.</source>
+        <translation>
+
+Die Einstellung der Datenbank ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReminder</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Stop Working</source>
+        <translation>Arbeit beenden</translation>
+    </message>
+    <message>
+        <source>Are you still working on %1? You have committed %2 to this task already</source>
+        <translation>Arbeiten Sie noch an %1? Sie haben schon %2 in diese Aufgabe gesteckt</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "platform/NetworkFileSystem.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -67,18 +68,20 @@ bool isWrite(const QString& sql) {
 // What a person reads when another program holds the database: the same words whichever engine
 // said "locked".
 DatabaseError busyError(const QString& shown, const QString& statement, const QString& code) {
-    return DatabaseError(
-        DatabaseError::Kind::Busy,
-        QStringLiteral("Another program is holding the database %1 locked.").arg(shown), statement,
-        code);
+    return DatabaseError(DatabaseError::Kind::Busy,
+                         QCoreApplication::translate(
+                             "Database", "Another program is holding the database %1 locked.")
+                             .arg(shown),
+                         statement, code);
 }
 
 DatabaseError diskFullError(const QString& shown, const QString& statement = {},
                             const QString& code = {}) {
     return DatabaseError(DatabaseError::Kind::DiskFull,
-                         QStringLiteral("The disk that holds the database %1 is full, so "
-                                        "Quillhour cannot save to it. Make room on the disk; "
-                                        "until then nothing more is saved.")
+                         QCoreApplication::translate(
+                             "Database", "The disk that holds the database %1 is full, so "
+                                         "Quillhour cannot save to it. Make room on the disk; "
+                                         "until then nothing more is saved.")
                              .arg(shown),
                          statement, code);
 }
@@ -87,9 +90,10 @@ DatabaseError diskFullError(const QString& shown, const QString& statement = {},
 DatabaseError damagedError(const QString& shown, const QString& detail,
                            const QString& statement = {}, const QString& code = {}) {
     return DatabaseError(DatabaseError::Kind::Damaged,
-                         QStringLiteral("The database %1 is damaged: %2. Quillhour writes "
-                                        "nothing to it. Check it with \"quillhour "
-                                        "--check-database %1\" and restore it from a backup.")
+                         QCoreApplication::translate(
+                             "Database", "The database %1 is damaged: %2. Quillhour writes "
+                                         "nothing to it. Check it with \"quillhour "
+                                         "--check-database %1\" and restore it from a backup.")
                              .arg(shown, detail),
                          statement, code, detail);
 }
@@ -122,8 +126,10 @@ DatabaseError sqliteFailure(const QString& path, const QSqlError& error,
             break;
         case 11: // SQLITE_CORRUPT
         case 26: // SQLITE_NOTADB
-            return damagedError(shown, QStringLiteral("the engine reports \"%1\"").arg(text),
-                                statement, code);
+            return damagedError(
+                shown,
+                QCoreApplication::translate("Database", "the engine reports \"%1\"").arg(text),
+                statement, code);
         case 8:  // SQLITE_READONLY
         case 14: // SQLITE_CANTOPEN
             if (const QString problem = SqliteFile::writeProblem(path); !problem.isEmpty()) {
@@ -268,14 +274,16 @@ struct Database::Impl {
 
     DatabaseError connectFailure(const QSqlError& error) const {
         QString text =
-            QStringLiteral("Quillhour could not connect to the database server at %1: %2")
+            QCoreApplication::translate(
+                "Database", "Quillhour could not connect to the database server at %1: %2")
                 .arg(shownLocation(), serverMessage(error));
         if (error.nativeErrorCode() == QLatin1String("28P01") ||
             text.contains(QLatin1String("password authentication failed")) ||
             text.contains(QLatin1String("no password supplied"))) {
-            text += QStringLiteral(" The server does not accept this user name and password: "
-                                   "give the right ones in the address "
-                                   "(postgresql://user:password@host:port/dbname).");
+            text += QCoreApplication::translate(
+                "Database",
+                " The server does not accept this user name and password: give the "
+                "right ones in the address (postgresql://user:password@host:port/dbname).");
         }
         return DatabaseError(DatabaseError::Kind::Connection, scrub(text));
     }
@@ -321,16 +329,19 @@ struct Database::Impl {
                 return diskFullError(shownLocation(), statement, code);
             }
             if (code == QLatin1String("XX001") || code == QLatin1String("XX002")) {
-                return stop(damagedError(shownLocation(),
-                                         QStringLiteral("the server reports \"%1\"").arg(message),
-                                         statement, code));
+                return stop(damagedError(
+                    shownLocation(),
+                    QCoreApplication::translate("Database", "the server reports \"%1\"")
+                        .arg(message),
+                    statement, code));
             }
             if (connectionLost(code)) {
                 broken = true;
                 return DatabaseError(
                     DatabaseError::Kind::Connection,
-                    QStringLiteral("The connection to the database server at %1 was lost: %2\n"
-                                   "Quillhour connects again on its next step.")
+                    QCoreApplication::translate(
+                        "Database", "The connection to the database server at %1 was lost: %2\n"
+                                    "Quillhour connects again on its next step.")
                         .arg(shownLocation(), message),
                     statement, code);
             }
@@ -371,10 +382,11 @@ struct Database::Impl {
     void lose(const QString& what) {
         stopped = DatabaseError(
             DatabaseError::Kind::Lost,
-            QStringLiteral("The database file %1 %2 while Quillhour was using it. To keep both "
-                           "safe, Quillhour writes nothing more to it, so nothing you do from now "
-                           "on is saved. Restart Quillhour once the right database is back in "
-                           "its place.")
+            QCoreApplication::translate(
+                "Database", "The database file %1 %2 while Quillhour was using it. To keep both "
+                            "safe, Quillhour writes nothing more to it, so nothing you do from now "
+                            "on is saved. Restart Quillhour once the right database is back in "
+                            "its place.")
                 .arg(shownLocation(), what));
     }
 
@@ -391,8 +403,9 @@ struct Database::Impl {
             // another program) would take them for its own and be damaged. They go into the file
             // this connection still has open, and the log is emptied.
             QSqlQuery(connection()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            lose(now.exists ? QStringLiteral("was replaced by another file")
-                            : QStringLiteral("was deleted"));
+            lose(now.exists
+                     ? QCoreApplication::translate("Database", "was replaced by another file")
+                     : QCoreApplication::translate("Database", "was deleted"));
             return;
         }
         if (writeWatch && writeWatch->writtenBehindTheEngine()) {
@@ -402,7 +415,7 @@ struct Database::Impl {
             // it. Emptied, the log has nothing to copy, and the next start finds none.
             SqliteFile::emptyLog(location);
             readsStopped = true;
-            lose(QStringLiteral("was replaced by another file"));
+            lose(QCoreApplication::translate("Database", "was replaced by another file"));
         }
     }
 
@@ -759,8 +772,9 @@ std::unique_ptr<Database::Impl> Database::connectSqlite(const QString& path,
 namespace {
 
 QString newerSchemaMessage(const QString& shown, int version) {
-    return QStringLiteral("The database %1 was made by a newer version of Quillhour (schema %2; "
-                          "this version knows schema %3 and older). Use the newer version.")
+    return QCoreApplication::translate(
+               "Database", "The database %1 was made by a newer version of Quillhour (schema %2; "
+                           "this version knows schema %3 and older). Use the newer version.")
         .arg(shown)
         .arg(version)
         .arg(Schema::CurrentVersion);
@@ -796,7 +810,8 @@ void readSqliteFile(const QString& path, const SqliteLook& look) {
         auto db = addSqlite(name, how.name, how.options);
         auto fail = [&](const QSqlError& error) {
             throw sqliteFailure(path, error, DatabaseError::Kind::NotADatabase, {},
-                                QStringLiteral("The file %1 could not be read as a database: ")
+                                QCoreApplication::translate(
+                                    "Database", "The file %1 could not be read as a database: ")
                                     .arg(QDir::toNativeSeparators(path)));
         };
         try {
@@ -865,7 +880,8 @@ using namespace DatabaseInternals;
 namespace {
 
 QString notQuillhourMessage(const QString& what, const QStringList& missing) {
-    return QStringLiteral("%1 is a database, but not a Quillhour database: it lacks %2.")
+    return QCoreApplication::translate(
+               "Database", "%1 is a database, but not a Quillhour database: it lacks %2.")
         .arg(what, missing.join(QStringLiteral(", ")));
 }
 
@@ -875,19 +891,23 @@ void probeSqliteFile(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     const SqliteFile::Facts facts = SqliteFile::inspect(path);
     if (!facts.readable) {
-        throw DatabaseError(DatabaseError::Kind::NoAccess,
-                            QStringLiteral("The database %1 cannot be read (%2). Ask its owner for "
-                                           "access, or choose another database.")
-                                .arg(shown, facts.unreadableReason));
+        throw DatabaseError(
+            DatabaseError::Kind::NoAccess,
+            QCoreApplication::translate("Database",
+                                        "The database %1 cannot be read (%2). Ask its owner for "
+                                        "access, or choose another database.")
+                .arg(shown, facts.unreadableReason));
     }
     if (facts.size == 0) {
         throw DatabaseError(
             DatabaseError::Kind::NotADatabase,
-            QStringLiteral("The file %1 is empty: it holds no database.").arg(shown));
+            QCoreApplication::translate("Database", "The file %1 is empty: it holds no database.")
+                .arg(shown));
     }
     if (!facts.sqliteHeader) {
-        throw DatabaseError(DatabaseError::Kind::NotADatabase,
-                            QStringLiteral("The file %1 is not a database.").arg(shown));
+        throw DatabaseError(
+            DatabaseError::Kind::NotADatabase,
+            QCoreApplication::translate("Database", "The file %1 is not a database.").arg(shown));
     }
     if (const QString damage = SqliteFile::damage(facts); !damage.isEmpty()) {
         throw damagedError(shown, damage);
@@ -895,8 +915,10 @@ void probeSqliteFile(const QString& path) {
     readSqliteFile(path, [&](QSqlDatabase& db, const SqliteFailure& fail) {
         const QStringList missing = missingParts(sqliteColumns(db, fail));
         if (!missing.isEmpty()) {
-            throw DatabaseError(DatabaseError::Kind::NotQuillhour,
-                                notQuillhourMessage(QStringLiteral("The file ") + shown, missing));
+            throw DatabaseError(
+                DatabaseError::Kind::NotQuillhour,
+                notQuillhourMessage(
+                    QCoreApplication::translate("Database", "The file %1").arg(shown), missing));
         }
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
@@ -922,9 +944,10 @@ std::unique_ptr<Database::Impl> Database::Impl::connectToServer(const QString& l
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
         throw DatabaseError(DatabaseError::Kind::Connection,
-                            QStringLiteral("Quillhour cannot reach %1: the PostgreSQL driver for "
-                                           "Qt is not installed (Debian package "
-                                           "libqt6sql6-psql).")
+                            QCoreApplication::translate(
+                                "Database", "Quillhour cannot reach %1: the PostgreSQL driver for "
+                                            "Qt is not installed (Debian package "
+                                            "libqt6sql6-psql).")
                                 .arg(Database::displayLocation(location)));
     }
     QStringList options = address.options;
@@ -964,7 +987,8 @@ std::unique_ptr<Database::Impl> Database::Impl::connectToServer(const QString& l
 std::unique_ptr<Database> Database::open(const QString& location) {
     if (isServerLocation(location)) {
         std::unique_ptr<Database> database(new Database(Impl::connectToServer(location)));
-        const QString shown = QStringLiteral("The database ") + database->location();
+        const QString shown =
+            QCoreApplication::translate("Database", "The database %1").arg(database->location());
         const QStringList missing = missingParts(serverColumns(*database));
         if (!missing.isEmpty()) {
             throw DatabaseError(DatabaseError::Kind::NotQuillhour,
@@ -982,24 +1006,26 @@ std::unique_ptr<Database> Database::open(const QString& location) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         throw DatabaseError(DatabaseError::Kind::Missing,
-                            QStringLiteral("There is no database at %1.")
-                                .arg(path.isEmpty() ? QStringLiteral("an empty path")
-                                                    : QDir::toNativeSeparators(path)));
+                            QCoreApplication::translate("Database", "There is no database at %1.")
+                                .arg(path.isEmpty()
+                                         ? QCoreApplication::translate("Database", "an empty path")
+                                         : QDir::toNativeSeparators(path)));
     }
     if (!info.isFile()) {
-        throw DatabaseError(DatabaseError::Kind::NotADatabase,
-                            QStringLiteral("%1 is a folder, not a database file.")
-                                .arg(QDir::toNativeSeparators(path)));
+        throw DatabaseError(
+            DatabaseError::Kind::NotADatabase,
+            QCoreApplication::translate("Database", "%1 is a folder, not a database file.")
+                .arg(QDir::toNativeSeparators(path)));
     }
     probeSqliteFile(path);
     // Refused before the engine opens it for writing, which would make its working files.
     if (const QString problem = SqliteFile::writeProblem(path); !problem.isEmpty()) {
         throw DatabaseError(DatabaseError::Kind::ReadOnly, problem);
     }
-    std::unique_ptr<Database> database(
-        new Database(connectSqlite(path, DatabaseError::Kind::Connection,
-                                   QStringLiteral("The database %1 could not be opened: ")
-                                       .arg(QDir::toNativeSeparators(path)))));
+    std::unique_ptr<Database> database(new Database(connectSqlite(
+        path, DatabaseError::Kind::Connection,
+        QCoreApplication::translate("Database", "The database %1 could not be opened: ")
+            .arg(QDir::toNativeSeparators(path)))));
     database->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
     Schema::upgrade(*database);
     return database;
@@ -1019,9 +1045,10 @@ std::unique_ptr<Database> Database::create(const QString& location) {
                     .toLongLong();
             if (tables > 0) {
                 throw DatabaseError(DatabaseError::Kind::AlreadyExists,
-                                    QStringLiteral("The database %1 already holds tables; "
-                                                   "Quillhour makes its tables only in an empty "
-                                                   "database.")
+                                    QCoreApplication::translate(
+                                        "Database", "The database %1 already holds tables; "
+                                                    "Quillhour makes its tables only in an empty "
+                                                    "database.")
                                         .arg(database->location()));
             }
             Schema::create(*database);
@@ -1030,19 +1057,22 @@ std::unique_ptr<Database> Database::create(const QString& location) {
     }
     const QString path = location.trimmed();
     if (path.isEmpty()) {
-        throw DatabaseError(DatabaseError::Kind::Missing,
-                            QStringLiteral("No path was given for the new database."));
+        throw DatabaseError(
+            DatabaseError::Kind::Missing,
+            QCoreApplication::translate("Database", "No path was given for the new database."));
     }
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         throw DatabaseError(DatabaseError::Kind::AlreadyExists,
-                            QStringLiteral("%1 already exists; Quillhour will not overwrite it.")
+                            QCoreApplication::translate(
+                                "Database", "%1 already exists; Quillhour will not overwrite it.")
                                 .arg(QDir::toNativeSeparators(path)));
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        throw DatabaseError(DatabaseError::Kind::ReadOnly,
-                            QStringLiteral("The folder %1 could not be created.")
-                                .arg(QDir::toNativeSeparators(info.absolutePath())));
+        throw DatabaseError(
+            DatabaseError::Kind::ReadOnly,
+            QCoreApplication::translate("Database", "The folder %1 could not be created.")
+                .arg(QDir::toNativeSeparators(info.absolutePath())));
     }
 
     auto removeFiles = [path] {
@@ -1054,9 +1084,10 @@ std::unique_ptr<Database> Database::create(const QString& location) {
 
     std::unique_ptr<Impl> impl;
     try {
-        impl = connectSqlite(path, DatabaseError::Kind::ReadOnly,
-                             QStringLiteral("The database %1 could not be created: ")
-                                 .arg(QDir::toNativeSeparators(path)));
+        impl = connectSqlite(
+            path, DatabaseError::Kind::ReadOnly,
+            QCoreApplication::translate("Database", "The database %1 could not be created: ")
+                .arg(QDir::toNativeSeparators(path)));
     } catch (const DatabaseError&) {
         removeFiles();
         throw;
@@ -1067,8 +1098,9 @@ std::unique_ptr<Database> Database::create(const QString& location) {
             database->scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toString().toLower();
         if (mode != QLatin1String("wal")) {
             throw DatabaseError(DatabaseError::Kind::Statement,
-                                QStringLiteral("The new database could not be switched to "
-                                               "write-ahead logging (the engine answered \"%1\").")
+                                QCoreApplication::translate(
+                                    "Database", "The new database could not be switched to "
+                                                "write-ahead logging (the engine answered \"%1\").")
                                     .arg(mode));
         }
         database->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));

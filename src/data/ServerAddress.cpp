@@ -1,5 +1,6 @@
 #include "data/ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -92,15 +93,18 @@ bool ServerAddress::parse(const QString& location, ServerAddress& address, QStri
     const QString text = location.trimmed();
     const QString shown = withoutPassword(text);
     if (!isServerUrl(text)) {
-        problem = QStringLiteral("%1 is not a postgresql:// address.").arg(shown);
+        problem = QCoreApplication::translate("ServerAddress", "%1 is not a postgresql:// address.")
+                      .arg(shown);
         return false;
     }
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
-        problem = QStringLiteral("The address ") + shown +
-                  QStringLiteral(" cannot be read. Write it as "
-                                 "postgresql://user:password@host:port/dbname, with any @, : or / "
-                                 "in the user name or password written as %40, %3A or %2F.");
+        problem = QCoreApplication::translate(
+                      "ServerAddress",
+                      "The address %1 cannot be read. Write it as "
+                      "postgresql://user:password@host:port/dbname, with any @, : or / in the "
+                      "user name or password written as %40, %3A or %2F.")
+                      .arg(shown);
         return false;
     }
     ServerAddress result;
@@ -113,8 +117,9 @@ bool ServerAddress::parse(const QString& location, ServerAddress& address, QStri
         result.database.remove(0, 1);
     }
     if (result.database.isEmpty() || result.database.contains(QLatin1Char('/'))) {
-        problem = QStringLiteral("The address %1 names no database. Write it as "
-                                 "postgresql://user:password@host:port/dbname.")
+        problem = QCoreApplication::translate("ServerAddress",
+                                              "The address %1 names no database. Write it as "
+                                              "postgresql://user:password@host:port/dbname.")
                       .arg(shown);
         return false;
     }
@@ -129,9 +134,11 @@ bool ServerAddress::parse(const QString& location, ServerAddress& address, QStri
         static const QRegularExpression keyword(QStringLiteral("^[a-z_]+$"));
         if (!keyword.match(key).hasMatch() || value.contains(QLatin1Char(';')) ||
             value.contains(QLatin1Char(' ')) || value.contains(QLatin1Char('\''))) {
-            problem = QStringLiteral("The option \"%1\" in the address %2 is not a connection "
+            problem =
+                QCoreApplication::translate(
+                    "ServerAddress", "The option \"%1\" in the address %2 is not a connection "
                                      "setting Quillhour can pass on.")
-                          .arg(key, shown);
+                    .arg(key, shown);
             return false;
         }
         result.options.append(key + QLatin1Char('=') + value);
