@@ -434,6 +434,10 @@ Quillhour verbindet sich bei seinem nächsten Schritt neu.</translation>
         <source>The database %1 is not open.</source>
         <translation>Die Datenbank %1 ist nicht geöffnet.</translation>
     </message>
+    <message>
+        <source> The server does not accept this user name and password: give the right ones in the address (postgresql://user:password@host:port/dbname).</source>
+        <translation> Der Server nimmt diesen Benutzernamen und dieses Passwort nicht an: geben Sie die richtigen in der Adresse an (postgresql://user:password@host:port/dbname).</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseCheck</name>
@@ -547,6 +551,13 @@ Quillhour verbindet sich bei seinem nächsten Schritt neu.</translation>
     <message>
         <source>Show</source>
         <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPasswords</name>
+    <message>
+        <source>Neither the desktop&apos;s secret store (%1) nor %2</source>
+        <translation>Weder der Schlüsselbund des Desktops (%1) noch %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +715,10 @@ Quillhour wird beendet.</translation>
     <message>
         <source>%1 Processes</source>
         <translation>%1 Prozesse</translation>
+    </message>
+    <message>
+        <source>Nothing is shared until %1.</source>
+        <translation>Bis %1 wird nichts geteilt.</translation>
     </message>
 </context>
 <context>
@@ -960,6 +975,69 @@ Quillhour wird beendet.</translation>
     <message>
         <source>Current User:</source>
         <translation>Aktueller Benutzer:</translation>
+    </message>
+</context>
+<context>
+    <name>SharingFrame</name>
+    <message>
+        <source>Resume sharing</source>
+        <translation>Teilen fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause sharing</source>
+        <translation>Teilen anhalten</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Share my open windows:</source>
+        <translation>Meine offenen Fenster teilen:</translation>
+    </message>
+    <message>
+        <source>Window titles</source>
+        <translation>Fenstertitel</translation>
+    </message>
+    <message>
+        <source>Application names only</source>
+        <translation>Nur Programmnamen</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Everyone who uses this database sees what you share here under your name on the Users page, for as long as Quillhour runs.</source>
+        <translation>Alle, die diese Datenbank benutzen, sehen, was Sie hier teilen, unter Ihrem Namen auf der Seite „Benutzer“, solange Quillhour läuft.</translation>
+    </message>
+    <message>
+        <source>Hide windows whose title matches</source>
+        <translation>Fenster verbergen, deren Titel passt zu</translation>
+    </message>
+    <message>
+        <source>*Mail*; *bank*</source>
+        <translation>*Mail*; *Bank*</translation>
+    </message>
+    <message>
+        <source>Patterns separated by ; where * stands for any text; case does not matter. Matching windows are never shared.</source>
+        <translation>Muster, getrennt durch ;, wobei * für beliebigen Text steht; Groß- und Kleinschreibung zählt nicht. Passende Fenster werden nie geteilt.</translation>
+    </message>
+    <message>
+        <source>for 15 minutes</source>
+        <translation>für 15 Minuten</translation>
+    </message>
+    <message>
+        <source>for 1 hour</source>
+        <translation>für 1 Stunde</translation>
+    </message>
+    <message>
+        <source>for 4 hours</source>
+        <translation>für 4 Stunden</translation>
+    </message>
+    <message>
+        <source>for 8 hours</source>
+        <translation>für 8 Stunden</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +1791,14 @@ The database setting is unchanged.</source>
         <translation>
 
 Die Einstellung der Datenbank ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be kept safe, so it is not stored: %2
+
+Write it into ~/.pgpass (mode 0600) yourself, or start Quillhour with --database and the full address.</source>
+        <translation>Das Passwort von %1 konnte nicht sicher verwahrt werden und wird daher nicht gespeichert: %2
+
+Tragen Sie es selbst in ~/.pgpass (Modus 0600) ein oder starten Sie Quillhour mit --database und der vollständigen Adresse.</translation>
     </message>
 </context>
 <context>
