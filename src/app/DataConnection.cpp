@@ -1,0 +1,245 @@
+#include "app/DataConnection.h"
+
+#include "app/MainWindowServices.h"
+#include "app/frmMain.h"
+#include "data/Database.h"
+#include "data/NetworkFileSystem.h"
+#include "data/ServerAddress.h"
+#include "data/SignedIn.h"
+#include "platform/Messages.h"
+#include "platform/PasswordStore.h"
+#include "platform/Settings.h"
+#include "session/ErrorGuard.h"
+#include "session/ProgramState.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+// A file that does not exist yet, or a server database without any tables, becomes a new
+// Quillhour database; anything else must already be one.
+std::unique_ptr<Database> openOrCreate(const QString& location) {
+    if (!Database::isServerLocation(location)) {
+        return QFileInfo::exists(location) ? Database::open(location) : Database::create(location);
+    }
+    try {
+        return Database::open(location);
+    } catch (const DatabaseError& notOurs) {
+        if (notOurs.kind() != DatabaseError::Kind::NotQuillhour) {
+            throw;
+        }
+        try {
+            return Database::create(location);
+        } catch (const DatabaseError& refused) {
+            if (refused.kind() == DatabaseError::Kind::AlreadyExists) {
+                throw notOurs; // it holds tables of something else
+            }
+            throw;
+        }
+    }
+}
+
+const char* const NetworkWarning = QT_TRANSLATE_NOOP(
+    "frmMain",
+    "The database %1 is on a network file system. SQLite cannot lock a file shared across "
+    "computers, so when people on several computers use it at the same time, time records can be "
+    "lost or the file damaged.\n\nA team on several computers should share a PostgreSQL server "
+    "instead: set the database to an address such as "
+    "postgresql://user:password@host:5432/quillhour on the Settings page of every computer.");
+
+} // namespace
+
+DataConnection::DataConnection(const MainWindowServices& services, ProgramState& state,
+                               ErrorGuard& guard)
+    : m_services(services)
+    , m_state(state)
+    , m_guard(guard) {}
+
+bool DataConnection::open(QLineEdit& path) {
+    if (m_state.database) {
+        return true; // opened once, kept until the program ends
+    }
+    const QString& given = m_services.databaseOverride;
+    if (given.isEmpty()) {
+        movePasswordOutOfSettings();
+    }
+    const QString stored = given.isEmpty() ? m_services.settings.database() : given;
+    // A server address is shown without its password.
+    path.setText(Database::displayLocation(stored));
+
+    QString location = stored.trimmed();
+    // On a first start the database chosen below becomes the setting; a stored location that
+    // has gone missing stays stored, and the choice serves this run only.
+    const bool firstStart = given.isEmpty() && location.isEmpty();
+    if (!Database::isServerLocation(location) &&
+        (location.isEmpty() || !QFileInfo(location).isFile())) {
+        const std::optional<QString> chosen = askForDatabase(path);
+        if (!chosen) {
+            return false;
+        }
+        location = *chosen;
+    }
+    if (!connectTo(location)) {
+        return false;
+    }
+    if (firstStart) {
+        m_services.settings.setDatabase(location);
+    }
+    prepare(location);
+    return true;
+}
+
+std::optional<QString> DataConnection::askForDatabase(QLineEdit& path) {
+    Messages& messages = m_services.messages;
+    messages.show(frmMain::tr("The database could not be located. Please select a valid "
+                              "database to continue"),
+                  QString(), Messages::Buttons::Ok, Messages::Icon::None);
+    const QString& ownFolder = m_services.ownFolder;
+    const QString suggested = QDir(ownFolder).filePath(QStringLiteral("quillhour.db"));
+    const auto chosen = messages.browseDatabase(ownFolder, QStringLiteral("*.db"), suggested);
+    if (!chosen || chosen->trimmed().isEmpty()) {
+        messages.show(frmMain::tr("No database was chosen, so Quillhour will close. Start "
+                                  "it again to choose or create one."),
+                      QString(), Messages::Buttons::Ok, Messages::Icon::Information);
+        return std::nullopt;
+    }
+    const QString location = chosen->trimmed();
+    path.setText(Database::displayLocation(location));
+    return location;
+}
+
+bool DataConnection::connectTo(const QString& location) {
+    try {
+        // A password given with --database serves this run; else the one kept for the address.
+        m_state.database =
+            openOrCreate(ServerPasswords::connectable(location, m_services.passwords));
+        m_state.signedInAs = SignedIn::login(*m_state.database);
+    } catch (const DatabaseError& error) {
+        qWarning().noquote() << "Quillhour:" << error.message();
+        m_services.messages.show(
+            frmMain::tr("Quillhour cannot use the database %1.\n\n%2\n\nQuillhour will close.")
+                .arg(Database::displayLocation(location), error.message()),
+            QString(), Messages::Buttons::Ok, Messages::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void DataConnection::prepare(const QString& location) {
+    m_state.context =
+        std::make_unique<DataContext>(DataContext{*m_state.database, m_services.clock});
+    m_guard.setDatabase(m_state.database.get());
+    m_state.database->setWaitObserver([](bool waiting) {
+        if (waiting) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    });
+    if (!Database::isServerLocation(location) && isNetworkFileSystem(location)) {
+        m_services.messages.show(
+            frmMain::tr(NetworkWarning).arg(Database::displayLocation(location)),
+            frmMain::tr("Shared Database"), Messages::Buttons::Ok, Messages::Icon::Warning);
+    }
+}
+
+void DataConnection::movePasswordOutOfSettings() {
+    Settings& settings = m_services.settings;
+    const QString stored = settings.database();
+    if (!ServerPasswords::holdsPassword(stored)) {
+        return;
+    }
+    QString problem;
+    const QString kept = ServerPasswords::keepPassword(stored, m_services.passwords, problem);
+    if (!problem.isEmpty()) {
+        // Left where it is, so this start still connects; said where someone may read it.
+        qWarning().noquote() << "Quillhour: the database password in the settings could not be "
+                                "moved out of them:"
+                             << problem;
+        return;
+    }
+    settings.setDatabase(kept);
+    qInfo().noquote() << "Quillhour: the database password moved from the settings to"
+                      << m_services.passwords.where();
+}
+
+void DataConnection::browse(QLineEdit& path) {
+    const QString& ownFolder = m_services.ownFolder;
+    const QString current = path.text().trimmed();
+    const QString start = !current.isEmpty() && QFileInfo(current).isFile()
+                              ? QFileInfo(current).absolutePath()
+                              : ownFolder;
+    const auto chosen = m_services.messages.browseDatabase(
+        start, QStringLiteral("*.db"), QDir(ownFolder).filePath(QStringLiteral("quillhour.db")));
+    if (!chosen) {
+        return;
+    }
+    // The dialog returns a place with no database only when "New Database" asked for one.
+    use(path, chosen->trimmed(), NewDatabase::Make);
+}
+
+void DataConnection::typed(QLineEdit& path) {
+    const QString typed = path.text().trimmed();
+    if (typed.isEmpty() || typed == Database::displayLocation(m_services.settings.database())) {
+        return; // unchanged: the box shows the stored address without its password
+    }
+    use(path, typed, NewDatabase::Refuse);
+}
+
+QString DataConnection::problemWith(const QString& location, NewDatabase newDatabase) const {
+    if (!Database::isServerLocation(location) && QFileInfo(location).isRelative()) {
+        return frmMain::tr("%1 is not a full path. Type the full path of the database file "
+                           "(starting with /), or the postgresql:// address of a database "
+                           "server.")
+            .arg(Database::displayLocation(location));
+    }
+    try {
+        // Checked now, so the user hears of a wrong choice now and not at the next start.
+        const QString connectWith = ServerPasswords::connectable(location, m_services.passwords);
+        if (newDatabase == NewDatabase::Make) {
+            openOrCreate(connectWith).reset();
+        } else {
+            Database::open(connectWith).reset();
+        }
+    } catch (const DatabaseError& error) {
+        QString problem = error.message();
+        if (error.kind() == DatabaseError::Kind::Missing ||
+            error.kind() == DatabaseError::Kind::NotQuillhour) {
+            problem += frmMain::tr(" To make a new database, use the \"...\" button and "
+                                   "\"New Database\".");
+        }
+        return problem;
+    }
+    return {};
+}
+
+void DataConnection::use(QLineEdit& path, const QString& location, NewDatabase newDatabase) {
+    Settings& settings = m_services.settings;
+    const QString shown = Database::displayLocation(location);
+    QString problem = problemWith(location, newDatabase);
+    // The password goes to the password store; the settings keep the address without it. One
+    // whose password could not be kept is refused: the next start would have no password.
+    QString kept = location;
+    if (problem.isEmpty() && ServerPasswords::holdsPassword(location)) {
+        QString passwordProblem;
+        kept = ServerPasswords::keepPassword(location, m_services.passwords, passwordProblem);
+        if (!passwordProblem.isEmpty()) {
+            problem = frmMain::tr("The password of %1 cannot be kept safe: %2\n\nTo use this "
+                                  "database, start Quillhour with --database and the full "
+                                  "address.")
+                          .arg(shown, passwordProblem);
+        }
+    }
+    if (!problem.isEmpty()) {
+        path.setText(Database::displayLocation(settings.database()));
+        m_services.messages.show(problem + frmMain::tr("\n\nThe database setting is unchanged."),
+                                 QString(), Messages::Buttons::Ok, Messages::Icon::Critical);
+        return;
+    }
+    settings.setDatabase(kept);
+    path.setText(shown);
+}
