@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/ConnectFailure.h"
 #include "data/DatabaseInternals.h"
 #include "data/Refusal.h"
 #include "data/Schema.h"
@@ -285,19 +286,9 @@ struct Database::Impl {
     }
 
     DatabaseError connectFailure(const QSqlError& error) const {
-        QString text =
-            QCoreApplication::translate(
-                "Database", "Quillhour could not connect to the database server at %1: %2")
-                .arg(shownLocation(), serverMessage(error));
-        if (error.nativeErrorCode() == QLatin1String("28P01") ||
-            text.contains(QLatin1String("password authentication failed")) ||
-            text.contains(QLatin1String("no password supplied"))) {
-            text += QCoreApplication::translate(
-                "Database",
-                " The server does not accept this user name and password: give the "
-                "right ones in the address (postgresql://user:password@host:port/dbname).");
-        }
-        return DatabaseError(DatabaseError::Kind::Connection, scrub(text));
+        return DatabaseError(
+            DatabaseError::Kind::Connection,
+            scrub(ConnectFailure::text(serverMessage(error), error.nativeErrorCode(), location)));
     }
 
     // Whether a failed statement failed because the connection is gone. The driver does not
