@@ -84,6 +84,11 @@ QString text(const QString& serverText, const QString& code, const QString& loca
     if (code == QLatin1String("28P01") ||
         text.contains(QLatin1String("password authentication failed")) ||
         text.contains(QLatin1String("no password supplied"))) {
+        // The engine's sentence comes without its full stop; ours follows it.
+        if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) &&
+            !text.endsWith(QLatin1Char('?'))) {
+            text += QLatin1Char('.');
+        }
         text += QCoreApplication::translate(
             "Database", " The server does not accept this user name and password: give the "
                         "right ones in the address (postgresql://user:password@host:port/dbname).");

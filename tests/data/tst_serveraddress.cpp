@@ -69,6 +69,8 @@ void ServerAddressTest::refusesWhatItCannotPassOn_data() {
                                        << "sslmode";
     QTest::newRow("file path") << "/home/ann/team.db"
                                << "not a postgresql:// address";
+    QTest::newRow("unencoded / in the password") << "postgresql://ann:secret/1@host/db"
+                                                 << "cannot be read";
 }
 
 void ServerAddressTest::refusesWhatItCannotPassOn() {
@@ -110,6 +112,17 @@ void ServerAddressTest::passwordIsNeverShown_data() {
                           << "postgresql://ann@host/db";
     QTest::newRow("unreadable") << "postgresql://ann:secret@host:port/db"
                                 << "postgresql://ann@host:port/db";
+    QTest::newRow("option name encoded")
+        << "postgresql://ann@host/db?pass%77ord=secret&sslmode=require"
+        << "postgresql://ann@host/db?sslmode=require";
+    // A password with an unencoded '/', '?' or '#' ends the user part early for a URL reader:
+    // whatever stands before the last '@' is masked.
+    QTest::newRow("unencoded /") << "postgresql://Mia:Se/cret@host/db"
+                                 << "postgresql://********@host/db";
+    QTest::newRow("unencoded ?") << "postgresql://Mia:Se?cret@host/db?sslmode=require"
+                                 << "postgresql://********@host/db?sslmode=require";
+    QTest::newRow("unencoded #") << "postgresql://Mia:12#x@host/db"
+                                 << "postgresql://********@host/db";
 }
 
 void ServerAddressTest::passwordIsNeverShown() {
