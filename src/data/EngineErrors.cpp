@@ -1,5 +1,6 @@
 #include "data/EngineErrors.h"
 
+#include "data/ConnectFailure.h"
 #include "data/DatabaseConnection.h"
 #include "data/Refusal.h"
 
@@ -99,22 +100,9 @@ QString serverMessage(const QSqlError& error) {
 using namespace DatabaseInternals;
 
 DatabaseError Database::Impl::connectFailure(const QSqlError& error) const {
-    QString text = QCoreApplication::translate(
-                       "Database", "Quillhour could not connect to the database server at %1: %2")
-                       .arg(shownLocation(), serverMessage(error));
-    if (error.nativeErrorCode() == QLatin1String("28P01") ||
-        text.contains(QLatin1String("password authentication failed")) ||
-        text.contains(QLatin1String("no password supplied"))) {
-        // The engine's sentence comes without its full stop; ours follows it.
-        if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) &&
-            !text.endsWith(QLatin1Char('?'))) {
-            text += QLatin1Char('.');
-        }
-        text += QCoreApplication::translate(
-            "Database", " The server does not accept this user name and password: give the "
-                        "right ones in the address (postgresql://user:password@host:port/dbname).");
-    }
-    return DatabaseError(DatabaseError::Kind::Connection, scrub(text));
+    return DatabaseError(
+        DatabaseError::Kind::Connection,
+        scrub(ConnectFailure::text(serverMessage(error), error.nativeErrorCode(), location)));
 }
 
 DatabaseError Database::Impl::errorFrom(const QSqlError& error, const QString& statement) {
