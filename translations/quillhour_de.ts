@@ -471,6 +471,21 @@ Quillhour verbindet sich bei seinem nächsten Schritt neu.</translation>
         <source> The server does not accept this user name and password: give the right ones in the address (postgresql://user:password@host:port/dbname).</source>
         <translation> Der Server nimmt diesen Benutzernamen und dieses Passwort nicht an: geben Sie die richtigen in der Adresse an (postgresql://user:password@host:port/dbname).</translation>
     </message>
+    <message>
+        <source>The database file %1 was damaged while Quillhour was using it: some of its pages were changed on the disk by something other than the database engine. To keep what is left safe, Quillhour neither reads nor writes it any more and leaves its working files beside it as they are, so nothing you do from now on is saved. Check the database (quillhour --check-database) before you start Quillhour on it again.</source>
+        <translation>Die Datenbankdatei %1 wurde beschädigt, während Quillhour sie benutzte: Einige ihrer Seiten wurden auf dem Datenträger von etwas anderem als der Datenbank-Engine geändert. Um zu schützen, was übrig ist, liest und schreibt Quillhour sie nicht mehr und lässt ihre Arbeitsdateien daneben unverändert; nichts, was Sie von jetzt an tun, wird gespeichert. Prüfen Sie die Datenbank (quillhour --check-database), bevor Sie Quillhour wieder damit starten.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for the database...</source>
+        <translation>Warte auf die Datenbank...</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseCheck</name>
@@ -1071,6 +1086,10 @@ Quillhour wird beendet.</translation>
     <message>
         <source>The database %1 was made by an earlier version of Quillhour (schema %2) and must be brought up to schema %3 before this version can use it, but the server does not let this user change its tables. Nothing was changed. Ask the database&apos;s owner to start this version of Quillhour on it once, or use the earlier version.</source>
         <translation>Die Datenbank %1 wurde von einer früheren Version von Quillhour angelegt (Schema %2) und muss auf Schema %3 gebracht werden, bevor diese Version sie verwenden kann, aber der Server erlaubt diesem Benutzer nicht, ihre Tabellen zu ändern. Es wurde nichts geändert. Bitten Sie den Eigentümer der Datenbank, diese Version von Quillhour einmal mit ihr zu starten, oder verwenden Sie die frühere Version.</translation>
+    </message>
+    <message>
+        <source>The copy of the database made before its upgrade could not be kept as %1, so nothing was changed.</source>
+        <translation>Die vor der Aktualisierung angelegte Kopie der Datenbank konnte nicht als %1 aufbewahrt werden; daher wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
